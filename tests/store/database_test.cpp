@@ -155,7 +155,8 @@ TEST(Database, RefusedStatementThrowsStoreError) {
 TEST(Database, PasswordInAServerAddressIsRefusedAndNeverShown) {
     for (const QString& uri : {QStringLiteral("postgresql://jo:hunter2@localhost/book"),
                                QStringLiteral("postgresql://localhost/book?password=hunter2"),
-                               QStringLiteral("postgresql://jo:hunter2@localhost:port/book")}) {
+                               QStringLiteral("postgresql://jo:hunter2@localhost:port/book"),
+                               QStringLiteral("postgresql://jo:hunter2%zz@localhost/book")}) {
         try {
             Database db(uri);
             ADD_FAILURE() << "opened";
