@@ -1,26 +1,51 @@
 #include "app/copy_command.h"
+#include "exchange/import.h"
 #include "store/database.h"
 #include "store/name_order.h"
 #include "store/schema.h"
 #include "store/statements.h"
 #include "store/store_error.h"
+#include "store/write_transaction.h"
 #include "support/bad_books.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_book.h"
+#include "window/book_opening.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ravelbook {
 namespace {
 
 using testing::TempBook;
+
+// Statements on the server give up after a second, not the program's own limit.
+class ShortStatementLimit {
+public:
+    ShortStatementLimit() { qputenv("PGOPTIONS", "-c statement_timeout=1000"); }
+    ~ShortStatementLimit() { qunsetenv("PGOPTIONS"); }
+};
+
+int copyBook(const QString& from, const QString& to, QString* said = nullptr) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runCopyCommand({from, to, false}, outStream, errStream);
+    if (said)
+        *said = out + err;
+    return status;
+}
 
 QStringList columnsOf(const TempBook& book, const QString& table) {
     QStringList names;
@@ -134,6 +159,89 @@ TEST(Database, RefusedStatementThrowsStoreError) {
     EXPECT_THROW(db.runDirect({QStringLiteral("SELECT 1"), {}}), StoreError);
 }
 
+TEST(Database, PasswordInAServerAddressIsRefusedAndNeverShown) {
+    for (const QString& uri : {QStringLiteral("postgresql://jo:hunter2@localhost/book"),
+                               QStringLiteral("postgresql://localhost/book?password=hunter2"),
+                               QStringLiteral("postgresql://jo:hunter2@localhost:port/book"),
+                               QStringLiteral("postgresql://jo:hunter2%zz@localhost/book")}) {
+        try {
+            Database db(uri);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_FALSE(error.message().contains(QStringLiteral("hunter2"))) << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("***"))) << error.what();
+        }
+    }
+}
+
+// Another writer of the book (an import or a copy) is under way: one more
+// can't read the book as it was before and write the same records again.
+TEST(Database, ImportOrCopyWhileAnotherWritesTheBookWritesNothing) {
+    const ShortStatementLimit limit;
+    TempBook book;
+    book.create();
+    TempBook source;
+    source.create();
+    source.addPerson({QStringLiteral("Smith, Jo"), QStringLiteral("1 Main")});
+    const auto first = book.open();
+    {
+        WriteTransaction writing(*first);
+        first->run(
+            QStringLiteral("INSERT INTO \"Addresses\" (\"Name\", \"Address\") VALUES (?, ?)"),
+            {QStringLiteral("Smith, Jo"), QStringLiteral("1 Main")});
+        exchange::ImportPlan plan;
+        AddressRecord record;
+        record[Field::Name] = QStringLiteral("Smith, Jo");
+        record[Field::Address] = QStringLiteral("1 Main");
+        plan.records.push_back(record);
+        const auto second = book.open();
+        EXPECT_THROW(exchange::runImport(*second, plan, {}), StoreError);
+        QString said;
+        EXPECT_EQ(copyBook(source.path(), book.path(), &said), 1);
+        EXPECT_TRUE(said.contains(QStringLiteral("try again"))) << said.toStdString();
+        writing.commit();
+    }
+    EXPECT_EQ(book.value(QStringLiteral("SELECT count(*) FROM Addresses")).toInt(), 1);
+}
+
+TEST(Database, TextWithTheCharacterNulIsCopiedToEveryEngine) {
+    TempBook book;
+    book.create();
+    const QString name = QStringLiteral("Smith,") + QChar(0) + QStringLiteral(" Jo");
+    const QString file = book.folder() + QStringLiteral("/from.db");
+    Database(file).run(QStringLiteral("INSERT INTO \"Addresses\" (\"Name\") VALUES (?)"), {name});
+    QString said;
+    EXPECT_EQ(copyBook(file, book.path(), &said), 0) << said.toStdString();
+    // A server's text can't hold it: there it is left out.
+    EXPECT_EQ(book.value(QStringLiteral("SELECT Name FROM Addresses")).toString(),
+              testing::onServer() ? QStringLiteral("Smith, Jo") : name);
+}
+
+TEST(Database, BookIsNotCopiedIntoItselfUnderAnotherName) {
+    TempBook book;
+    book.create();
+    book.addPerson({QStringLiteral("Smith, Jo")});
+    QStringList others;
+    if (testing::onServer()) {
+        others << book.path() + QStringLiteral("&application_name=another");
+    } else {
+        others << book.folder() + QStringLiteral("/link.db")
+               << book.folder() + QStringLiteral("/hard.db");
+        ASSERT_EQ(::symlink(QFile::encodeName(book.path()).constData(),
+                            QFile::encodeName(others[0]).constData()),
+                  0);
+        ASSERT_EQ(::link(QFile::encodeName(book.path()).constData(),
+                         QFile::encodeName(others[1]).constData()),
+                  0);
+    }
+    for (const QString& other : others) {
+        QString said;
+        EXPECT_EQ(copyBook(book.path(), other, &said), 1) << other.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("into itself"))) << said.toStdString();
+    }
+    EXPECT_EQ(book.value(QStringLiteral("SELECT count(*) FROM Addresses")).toInt(), 1);
+}
+
 // Names sort by one rule on every engine (A to Z folded, bytes otherwise) and
 // are found as typed, apostrophes and all.
 TEST(Database, NamesSortAndAreFoundAlikeOnEveryEngine) {
@@ -204,8 +312,44 @@ TEST(ServerBook, OpeningRefusalsPasswordsAndCopies) {
         EXPECT_EQ(request.refusedBefore, answers.size() == 1);
         return std::optional<QString>(answers.takeFirst());
     };
-    EXPECT_NO_THROW(Database(withPassword, typed));
+    // The password typed is kept, while its book is open, where core dumps don't go.
+    const auto leftOutOfDumps = [] {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return -1;
+        static const QRegularExpression flag(QStringLiteral("^VmFlags:.*\\bdd\\b"),
+                                             QRegularExpression::MultilineOption);
+        return int(QString::fromLatin1(maps.readAll()).count(flag));
+    };
+    const int dumpless = leftOutOfDumps();
+    {
+        const Database typedIn(withPassword, typed);
+        EXPECT_EQ(leftOutOfDumps(), dumpless + 1);
+    }
+    EXPECT_EQ(leftOutOfDumps(), dumpless);
     EXPECT_TRUE(answers.isEmpty());
+    // The window asks once for a book it checks and then opens, and again at
+    // the next opening: a password is not kept once its book has closed.
+    testing::ScriptedDialogs dialogs;
+    dialogs.passwordAnswers = {QStringLiteral("right horse"), QStringLiteral("right horse")};
+    { const Database checked(withPassword, windowOpening(dialogs, PasswordUse::HandOver)); }
+    { const Database opened(withPassword, windowOpening(dialogs)); }
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    { const Database again(withPassword, windowOpening(dialogs)); }
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+
+    // A server that is not running is said to be so, in bounded time.
+    const QTemporaryDir nowhere;
+    QString stopped = empty.path();
+    stopped.replace(QRegularExpression(QStringLiteral("host=[^&]*")),
+                    QStringLiteral("host=") + nowhere.path());
+    try {
+        Database none(stopped);
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("the server is not running")))
+            << error.what();
+    }
 
     QElapsedTimer clock;
     clock.start();
